@@ -1,0 +1,71 @@
+#include "bind/files.h"
+
+#include "bind/refusal.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace binder {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool writeAll(int descriptor, std::string_view bytes) {
+    std::signal(SIGXFSZ, SIG_IGN); // a limit on file sizes is to fail the write, not end the run
+    while (!bytes.empty()) {
+        const ssize_t written = write(descriptor, bytes.data(), bytes.size());
+        if (written < 0)
+            return false;
+        bytes.remove_prefix(written);
+    }
+    return true;
+}
+
+} // namespace
+
+std::string readFile(const std::string& path, size_t limit) {
+    std::ifstream file(path, std::ios::binary);
+    std::string contents(limit, '\0');
+    file.read(contents.data(), static_cast<std::streamsize>(limit));
+    if (!file.is_open() || file.bad())
+        throw Refusal(path + ": cannot read: " + std::strerror(errno));
+    contents.resize(file.gcount());
+    return contents;
+}
+
+void replaceFile(const std::string& path, std::string_view contents, bool executable) {
+    const auto refusal = [&](const char* reason) {
+        return Refusal(path + ": cannot write: " + reason);
+    };
+
+    // A rename would replace a link, a device or a write-protected file without a word.
+    std::error_code doesNotExist;
+    fs::path target = fs::canonical(path, doesNotExist);
+    if (doesNotExist)
+        target = path;
+    else if (!fs::is_regular_file(target))
+        throw refusal("not a regular file");
+    else if (access(target.c_str(), W_OK) != 0)
+        throw refusal(std::strerror(errno));
+
+    const fs::path draft = target.parent_path() / (".bind-" + std::to_string(getpid()));
+    const int descriptor =
+        open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL, executable ? 0777 : 0666);
+    if (descriptor < 0)
+        throw refusal(std::strerror(errno));
+    const bool written = writeAll(descriptor, contents);
+    if (close(descriptor) != 0 || !written || std::rename(draft.c_str(), target.c_str()) != 0) {
+        const char* reason = std::strerror(errno);
+        unlink(draft.c_str());
+        throw refusal(reason);
+    }
+}
+
+} // namespace binder
