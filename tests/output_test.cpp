@@ -1,0 +1,142 @@
+// The text copy, the printer and the command line.
+
+#include "tests/support/reading.h"
+
+namespace tests {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Pair;
+
+const std::string widest(120, 'w');
+const std::string text = "\t ␀α\n\na\tb\n" + widest + "\t";
+const std::string documentText = "         \0\xE0\r\n\r\na        b\r\n"s + widest + "        \r\n";
+const std::string hardCopyText = "\t \0\xE0\r\n\r\na\tb\r\n"s + widest + "\t\r\n\f\f";
+
+TEST(TextCopy, IsWrittenAfterAYes) {
+    const Outcome run = read(text).press({altF, "y", altF, "Y"});
+    EXPECT_EQ(run.screens[1].row(0), "");
+    EXPECT_EQ(run.screens[1].row(10),
+              "     This will \"Clone\" a Text Copy of the file.  Do you wish to continue?");
+    EXPECT_THAT(run.files, ElementsAre(Pair("DAY.TXT", documentText)));
+    EXPECT_EQ(run.screen().row(2), "a        b");
+}
+
+TEST(Printout, IsSentAfterAYes) {
+    const Outcome run = read(text).press({altH, "Y", altH, Event{.scanCode = 'y'}});
+    EXPECT_EQ(run.screens[1].row(10), std::string(29, ' ') + "Printer ready? <y/n>:");
+    EXPECT_EQ(run.printed, documentText + documentText);
+}
+
+TEST(Questions, OnlyTheClonePromptPassesItsAnswerOn) {
+    const struct {
+        Script keys;
+        int top;
+    } table[] = {
+        {{pgDn, altF, "y", down}, 25},
+        {{pgDn, altH, "y", down}, 25},
+        {{pgDn, altF, "3", "03\r"}, 48},
+        {{pgDn, altF, f2}, 24},
+        {{pgDn, altF, pgDn}, 48},
+        {{pgDn, altF, pgDn, "9", "02\r"}, 24}, // one key is swallowed
+        {{pgDn, altH, pgDn}, 24},
+        {{pgDn, altH, esc}, 24},
+        {{pgDn, altH, rightClick}, 24},
+    };
+    for (const auto& row : table) {
+        TRACE_ROW(row, table);
+        EXPECT_EQ(read(numberedLines(100)).press(row.keys).topLine(), row.top);
+    }
+    const Outcome declined = read(text).press({altH, "n", altF, "\r", altF, esc});
+    EXPECT_EQ(declined.returnCode, 0);
+    EXPECT_THAT(declined.files, IsEmpty());
+    EXPECT_EQ(declined.printed, "");
+}
+
+TEST(WriteError, FollowsOutputCutShortAtAnyByte) {
+    const struct {
+        const char* tail;
+        Script keys;
+        size_t size;
+    } table[] = {
+        {"", {altF, "y", esc}, documentText.size()},
+        {"", {altH, "y", esc}, documentText.size()},
+        {" /h", {"y"}, hardCopyText.size()},
+    };
+    for (const auto& row : table) {
+        TRACE_ROW(row, table);
+        for (size_t room = 0; room <= row.size; ++room) {
+            const Outcome run = read(text).with(row.tail).failing({.room = room}).press(row.keys);
+            ASSERT_EQ(run.returnCode, room < row.size ? 1 : 0) << "with room for " << room;
+        }
+    }
+}
+
+TEST(WriteError, StaysOnTheScreen) {
+    for (const Faults faults : {Faults{.room = 5}, {.createFails = true}, {.closeFails = true}}) {
+        const Outcome run = read(text).failing(faults).press({altF, "y"});
+        EXPECT_EQ(run.returnCode, 1);
+        EXPECT_EQ(run.screen().row(10).substr(64) + run.screen().row(11),
+                  "continue?DOS Write Error.");
+        EXPECT_EQ(run.screen().row(24), run.screens[0].row(24));
+        EXPECT_EQ(run.screen().cursorShape, hosted::Display().cursorShape);
+    }
+}
+
+TEST(WriteError, IsNotForStandardOutput) {
+    const Reading reading = read(text).with(" /s").redirected().failing({.room = 0});
+    EXPECT_EQ(reading.press({f1, esc, esc}).returnCode, 0);
+}
+
+TEST(HardCopy, PrintsTheRecordsAsStoredWithoutTouchingTheScreen) {
+    hosted::Display display;
+    display.cursor = {5, 0};
+    const Outcome run = read(text).with(" /hello").on(display).press({"y"});
+    EXPECT_EQ(run.printed, hardCopyText);
+    EXPECT_EQ(run.returnCode, 0);
+    EXPECT_EQ(run.screen(), run.screens[0]);
+    EXPECT_EQ(run.screen().row(5), "Printer ready? <y/n>:");
+    EXPECT_EQ(run.screen().attributes(5, 0, 1), "07");
+    EXPECT_EQ(run.screen().cursorShape, display.cursorShape);
+
+    for (const Step& no : {Step("n"), {"\r"}, {esc}, {leftClick}}) {
+        const Outcome declined = read(text).with(" /h").press({no});
+        EXPECT_EQ(declined.printed, "");
+        EXPECT_EQ(declined.returnCode, 0);
+    }
+}
+
+TEST(PauseMode, AnyKeyTurnsThePageAndTheLastEnds) {
+    const Reading reading = read(numberedLines(100)).with(" /p");
+    const Outcome run = reading.press({f1, "f", altF, motion(-20), "1"});
+    EXPECT_EQ(run.screens[0].row(24),
+              " Press Any Key to Continue" + std::string(41, ' ') + "ESC to Quit");
+    EXPECT_EQ(run.screens[4].row(0), "96");
+    EXPECT_EQ(run.returnCode, 0);
+    EXPECT_EQ(run.screen().row(0), "");
+    EXPECT_EQ(run.screen().cursor, (Position{0, 0}));
+
+    EXPECT_EQ(reading.press({esc}).screen().cursor, (Position{24, 34}));
+    EXPECT_EQ(read(numberedLines(24)).with(" /p").press({" "}).returnCode, 0);
+}
+
+TEST(CommandLine, LooksAtOneOptionInOnePlace) {
+    const std::string page = "text\r\n";
+    const std::string usage =
+        "\r\nCom File generated by TALVERO  V1.76.  Syntax:  ComFile [/s/c/p/h]   where /s=use std "
+        "output,/c=wait for retrace,/p=pause mode,/h:hard copy.\r\nUnknown Parameter.";
+    const std::pair<std::string, std::string> table[] = {
+        {"", ""},      {" ", ""},      {" /c /s", ""},  {" /s/h", page}, {"x/s", page},
+        {" /p", page}, {" /S", usage}, {"  /s", usage}, {"/s", usage},   {" /", usage},
+        {"  ", usage}, {"x", usage},   {" -s", usage},
+    };
+    for (const auto& [tail, output] : table) {
+        const Outcome run = read("text").with(tail).redirected().press({});
+        EXPECT_EQ(run.redirected, output) << '"' << tail << '"';
+        EXPECT_EQ(run.returnCode, output == usage ? std::optional(1) : std::nullopt);
+    }
+}
+
+} // namespace
+} // namespace tests
