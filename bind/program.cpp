@@ -17,8 +17,8 @@ constexpr size_t filePageSize = 512;
 constexpr size_t prefixSize = 0x100; // the program segment prefix, which DOS puts before the image
 constexpr size_t entryJumpSize = 3;
 
-// The viewer itself needs a small part of this. The rest is for the BIOS, DOS, the mouse driver
-// and hardware interrupts, which all run on the program's stack.
+// The viewer itself needs a small part of this. The rest is for the BIOS, the mouse driver and
+// hardware interrupts, which run on the program's stack.
 constexpr size_t stackRoom = 1024;
 
 // Segments count from the image, so this one begins with the prefix.

@@ -18,8 +18,8 @@ struct AfterCommand {
     KeyCode key = noKey;
 };
 
-// Two letters stand in for function keys. Other characters have no scan code here.
-uint8_t scanCodeOf(KeyCode key) {
+// Two letters stand in for function keys; no other character is a command.
+uint8_t commandScanCode(KeyCode key) {
     if (!key.isCharacter())
         return key.low;
     if (key.low == 'F' || key.low == 'f')
@@ -32,7 +32,7 @@ uint8_t scanCodeOf(KeyCode key) {
 AfterCommand handleCommandKey(KeyCode key) {
     if (state.pauseMode)
         return {.key = key};
-    switch (scanCodeOf(key)) {
+    switch (commandScanCode(key)) {
     case scan::f1:
         return {.key = showHelp()};
     case scan::f2:
@@ -43,7 +43,7 @@ AfterCommand handleCommandKey(KeyCode key) {
         return {.searchSetUp = true};
     case scan::f7:
         return {.searchSetUp = findString()};
-    case scan::f8: // the last search is still set up
+    case scan::f8: // repeats the find: the last search is still set up
         return {.searchSetUp = true};
     case scan::altF:
         return {.key = cloneDocument()};
@@ -71,7 +71,9 @@ LineIndex handleOtherKey(KeyCode key) {
 }
 
 LineIndex handleNavigationKey(KeyCode key) {
-    switch (scanCodeOf(key)) {
+    if (key.isCharacter())
+        return handleOtherKey(key);
+    switch (key.low) {
     case scan::pgDn:
         return pageDownTarget();
     case scan::pgUp:

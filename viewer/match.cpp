@@ -17,7 +17,8 @@ Attribute highlightAttribute() {
 }
 
 // Through the console a wide line pushes the lines after it along, and the screen scrolls if they
-// pass its last row. The result is negative for a line that began above the top.
+// pass its last row. The result is negative for a line that began above the top. Every byte
+// is taken to fill a cell, which a bell, a backspace or a CR inside a line does not.
 int matchLineCellOnConsole() {
     int cursor = 0;
     int lineStart = 0;

@@ -7,7 +7,7 @@
 
 namespace viewer {
 
-// A line before the start gives the first line; one past the end leaves the view where it is.
+// Before the start gives the first line; anywhere past the end leaves the view where it is.
 inline LineIndex clampTopLine(int wanted) {
     if (wanted >= header().lineCount)
         return state.shownTop;

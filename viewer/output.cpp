@@ -25,9 +25,8 @@ enum class Tabs : bool { expanded, asStored };
     exitProgram(ReturnCode::failure);
 }
 
-// DOS takes a write of no bytes as an order to truncate, so none is made.
 void writeOrExit(dos::Handle handle, Bytes bytes) {
-    if (!bytes.empty() && dos::write(handle, bytes) != bytes.size())
+    if (dos::write(handle, bytes) != bytes.size())
         exitWithWriteError();
 }
 

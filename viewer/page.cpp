@@ -57,8 +57,7 @@ void drawPageStdout() {
     setCursor({0, 0});
     LineRecord record = findLine(state.lineCursor + 1);
     for (int row = 0, rows = rowsToDraw(); row < rows; ++row, record = record.next()) {
-        if (!record.text().empty())
-            writeStdout(expandTabs(record.text()));
+        writeStdout(expandTabs(record.text()));
         if (needsLineEnd(record))
             writeStdout(lineEnd);
         ++state.lineCursor;

@@ -5,7 +5,7 @@
 
 namespace viewer {
 
-// Both draw the page that begins at the line cursor, and leave the cursor one past its last line.
+// Both draw the page that begins at `lineCursor`, and leave that one past the last line drawn.
 void drawPageDirect();
 void drawPageStdout();
 
@@ -21,7 +21,8 @@ inline const ColourPair* colourPairOf(uint8_t byte) {
     return nullptr;
 }
 
-// The console begins a new row by itself after a line that fills one.
+// A record of 80 bytes or more is left to the console's own wrap. It is the stored length that
+// counts, not the width with the tabs expanded.
 inline bool needsLineEnd(LineRecord record) {
     return record.readRecordLength() < screenColumns;
 }

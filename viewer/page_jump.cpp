@@ -41,8 +41,10 @@ LineIndex handleCharacterKey(KeyCode key) {
     const bool pageJump = isDigit && askPageNumber() == Entry::finished;
     drawStatusLine();
     hideCursor();
-    state.redrawPending = pageJump;
-    return pageJump ? parsePageNumber() : state.lineCursor;
+    if (!pageJump)
+        return state.lineCursor;
+    state.redrawPending = true;
+    return parsePageNumber();
 }
 
 } // namespace viewer

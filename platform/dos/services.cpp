@@ -27,16 +27,28 @@ struct Registers {
     uint16_t bx = 0;
     uint16_t cx = 0;
     uint16_t dx = 0;
-    bool carry = false;
 };
 
+// Not every BIOS preserves the registers that it should, so none is trusted to.
 template <Vector vector>
-[[gnu::always_inline]] inline Registers interrupt(Registers r) {
-    asm volatile("int %[vector]"
-                 : "+a"(r.ax), "+b"(r.bx), "+c"(r.cx), "+d"(r.dx), "=@ccc"(r.carry)
+Registers interrupt(Registers r) {
+    asm volatile("push %%ebp\n"
+                 "int %[vector]\n"
+                 "pop %%ebp"
+                 : "+a"(r.ax), "+b"(r.bx), "+c"(r.cx), "+d"(r.dx)
                  : [vector] "N"(vector)
-                 : "memory");
+                 : "esi", "edi", "memory");
     return r;
+}
+
+// DOS answers a request about a file in AX, unless it sets the carry flag for an error.
+std::optional<uint16_t> fileRequest(Registers r) {
+    bool failed = false;
+    asm volatile("int %[vector]"
+                 : "+a"(r.ax), "=@ccc"(failed)
+                 : "b"(r.bx), "c"(r.cx), "d"(r.dx), [vector] "N"(dosServices)
+                 : "memory");
+    return failed ? std::nullopt : std::optional(r.ax);
 }
 
 constexpr uint16_t word(uint8_t high, uint8_t low) {
@@ -107,22 +119,19 @@ void displayOutput(uint8_t character) {
 }
 
 std::optional<Handle> create(const char* name) {
-    const Registers result = interrupt<dosServices>({.ax = function(0x3C), .dx = offsetOf(name)});
-    if (result.carry)
-        return std::nullopt;
-    return result.ax;
+    return fileRequest({.ax = function(0x3C), .dx = offsetOf(name)});
 }
 
 size_t write(Handle handle, Bytes bytes) {
-    const Registers result = interrupt<dosServices>({.ax = function(0x40),
-                                                     .bx = handle,
-                                                     .cx = static_cast<uint16_t>(bytes.size()),
-                                                     .dx = offsetOf(bytes.data())});
-    return result.carry ? 0 : result.ax;
+    if (bytes.empty()) // DOS would take it as an order to truncate
+        return 0;
+    const auto count = static_cast<uint16_t>(bytes.size());
+    const uint16_t start = offsetOf(bytes.data());
+    return fileRequest({.ax = function(0x40), .bx = handle, .cx = count, .dx = start}).value_or(0);
 }
 
 bool close(Handle handle) {
-    return !interrupt<dosServices>({.ax = function(0x3E), .bx = handle}).carry;
+    return fileRequest({.ax = function(0x3E), .bx = handle}).has_value();
 }
 
 void terminate(uint8_t returnCode) {
@@ -195,7 +204,8 @@ void setBorder(uint8_t colour) {
 
 } // namespace bios
 
-// The compiler never touches FS, so it can point at video memory for the whole run.
+// The compiler never touches FS and interrupt handlers preserve it, so it can point at video memory
+// for the whole run.
 namespace adapter {
 
 constexpr uint16_t modeControlPort = 0x3D8;

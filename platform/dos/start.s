@@ -10,7 +10,7 @@ entryJump:
         .byte   0xE9                    # spelled out, so that it is never shortened
         .word   start - (. + 2)
 boundHeader:
-        .space  39
+        .space  39                      # image::headerSize, for bind to fill
 
         .text
         # Of the two top flags, an 8086 holds both set and a 286 both clear. A 386 can set the

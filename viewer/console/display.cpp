@@ -20,7 +20,7 @@ std::optional<uint8_t> probeEga() {
     return answer.mode;
 }
 
-bool monoDisplay() {
+bool probeMonoDisplay() {
     if (const auto mode = probeEga())
         return *mode != 0;
     return (bios::equipment() & bios::displayBits) == bios::monoDisplayBits;
@@ -29,7 +29,7 @@ bool monoDisplay() {
 } // namespace
 
 void detectVideoSegment() {
-    state.videoSegment = monoDisplay() ? adapter::monoSegment : adapter::colourSegment;
+    state.videoSegment = probeMonoDisplay() ? adapter::monoSegment : adapter::colourSegment;
     adapter::selectSegment(state.videoSegment);
 }
 

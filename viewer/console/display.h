@@ -5,13 +5,13 @@ namespace viewer {
 
 void detectVideoSegment();
 
-// Blanks all of video memory in the screen attribute, and gives the border its background colour.
+// Blanks 16 KB of video memory in the screen attribute, and gives the border its background colour.
 void resetScreen();
 
 // Blanks the 25 rows in the screen attribute.
 void clearScreen();
 
-// Returns at once during a retrace.
+// Waits until the display is in vertical retrace, which it may be already.
 void waitRetrace();
 
 void saveCursorShape();
