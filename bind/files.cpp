@@ -3,7 +3,6 @@
 #include "bind/refusal.h"
 
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -18,7 +17,6 @@ namespace {
 namespace fs = std::filesystem;
 
 bool writeAll(int descriptor, std::string_view bytes) {
-    std::signal(SIGXFSZ, SIG_IGN); // a limit on file sizes is to fail the write, not end the run
     while (!bytes.empty()) {
         const ssize_t written = write(descriptor, bytes.data(), bytes.size());
         if (written < 0)
@@ -46,14 +44,14 @@ void replaceFile(const std::string& path, std::string_view contents, bool execut
     };
 
     // A rename would replace a link, a device or a write-protected file without a word.
-    std::error_code doesNotExist;
-    fs::path target = fs::canonical(path, doesNotExist);
-    if (doesNotExist)
-        target = path;
-    else if (!fs::is_regular_file(target))
-        throw refusal("not a regular file");
-    else if (access(target.c_str(), W_OK) != 0)
-        throw refusal(std::strerror(errno));
+    fs::path target = path;
+    if (std::error_code error; fs::exists(fs::symlink_status(path, error))) {
+        target = fs::canonical(path, error);
+        if (error || !fs::is_regular_file(target))
+            throw refusal("not a regular file");
+        if (access(target.c_str(), W_OK) != 0)
+            throw refusal(std::strerror(errno));
+    }
 
     const fs::path draft = target.parent_path() / (".bind-" + std::to_string(getpid()));
     const int descriptor =

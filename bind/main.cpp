@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <csignal>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -120,6 +121,7 @@ void bindText(Request request) {
 } // namespace binder
 
 int main(int argc, char** argv) try {
+    std::signal(SIGXFSZ, SIG_IGN); // a limit on file sizes is to fail the write, not end the run
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     if (std::ranges::count(arguments, "--help") > 0)
         std::cout << binder::help << binder::documentRoom() << " bytes.\n";

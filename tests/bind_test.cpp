@@ -99,6 +99,7 @@ TEST(Bind, RefusesWithOneMessageAndLeavesTheOutputAlone) {
         {"x", "OUT ./OUT", "its own text"},
         {"x", "T missing/OUT", "missing/OUT: cannot write"},
         {"x", "T .", ".: cannot write"},
+        {"x", "T DANGLING", "DANGLING: cannot write: not a regular file"},
         {"x", "T OUT", "OUT: cannot write: File too large"},
         {"x", "--normal 1G T OUT", "hexadecimal"},
         {"x", "--colour1 20 T OUT", "an attribute and a code"},
@@ -108,6 +109,7 @@ TEST(Bind, RefusesWithOneMessageAndLeavesTheOutputAlone) {
         {"x", "T", "two files"},
     };
     box.write("OUT", "earlier");
+    box.outputOf("ln -s nowhere DANGLING");
     for (const auto& row : table) {
         TRACE_ROW(row, table);
         box.write("T", row.text);
@@ -120,7 +122,8 @@ TEST(Bind, RefusesWithOneMessageAndLeavesTheOutputAlone) {
             EXPECT_EQ(box.read("OUT"), "earlier");
         }
     }
-    EXPECT_EQ(box.outputOf("ls -A | grep -vxE '.command|.out|.err'"), "OUT\nT\n");
+    EXPECT_EQ(box.outputOf("LC_ALL=C ls -A | grep -vxE '.command|.out|.err'"),
+              "DANGLING\nOUT\nT\n");
 }
 
 } // namespace
