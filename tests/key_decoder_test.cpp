@@ -17,13 +17,15 @@ std::string extended(std::initializer_list<uint8_t> scanCodes) {
     return bytes;
 }
 
-// A byte at a time, with a long silence after every one but an Esc that more bytes follow.
+// A byte at a time, with a silence after each that does not make it a key: that is, after every
+// byte but an Esc and the opening of a string. A '|' is a silence in any case.
 hosted::Pc decoded(std::string_view bytes) {
     hosted::Pc pc;
     terminal::KeyDecoder decoder(pc);
     for (const char& byte : bytes) {
-        decoder.feed({&byte, 1});
-        if (byte != '\33')
+        if (byte != '|')
+            decoder.feed({&byte, 1});
+        if (std::string_view("\33]PX^_").find(byte) == std::string_view::npos)
             decoder.feedSilence();
     }
     decoder.feedSilence();
@@ -48,7 +50,9 @@ TEST(KeyDecoder, Keys) {
         {"\33\33f", "\33" + extended({0x21})},
         {"\33[1\33[A", extended({0x48})},
         {"\33[1\r", "\r"},
-        {"\33]\33[A", extended({0x48})},
+        {"\33]0\33[A", extended({0x48})},
+        {"\33|f", "\33f"},
+        {"\33]|f\33P0\33", "f\33"},
     };
     for (const auto& row : table) {
         TRACE_ROW(row, table);
@@ -61,7 +65,7 @@ TEST(KeyDecoder, DropsUnknownSequencesWhole) {
     const std::string table[] = {
         "\33[1;5A",       "\33O2P",       "\33\33[A",       "\33[7$",
         "\33[11^",        "\33[?1;2$y",   "\33x",           "\33é",
-        "\33]11;rgb:0\a", "\33P1|f\33\\", "\33[<35;10;10M", "\33[<1;1;1M",
+        "\33]11;rgb:0\a", "\33P1+f\33\\", "\33[<35;10;10M", "\33[<1;1;1M",
         "\33[<66;1;1M",   "\33[<M",       "\33[M!ff",       "\33[" + std::string(99, '1') + "~",
     };
     for (const std::string& sequence : table) {

@@ -98,12 +98,16 @@ TEST_F(Terminal, IsPutBackAfterASignal) {
     }
 }
 
+// A parent stops at the same time, and the shell may be back before the reader has left.
 TEST_F(Terminal, IsLentBackDuringCtrlZ) {
     const Tmux tmux(box, 80, 25);
-    tmux.enter("./reader");
+    tmux.enter("sh -c 'echo $$ >parent; ./reader; exit'");
     tmux.awaitScreen(after({}));
-    for (int round = 0; round < 2; ++round) {
+    for (int round = 0; round < 10; ++round) {
         tmux.press("C-z");
+        tmux.await(StartsWith("T"), "has; ps -o state= --ppid $(cat parent)");
+        tmux.awaitFormat("#{alternate_on}", "0");
+        tmux.enter("");
         tmux.awaitShell(128 + SIGTSTP);
         tmux.enter("fg");
         tmux.awaitScreen(after({}));
@@ -112,14 +116,25 @@ TEST_F(Terminal, IsLentBackDuringCtrlZ) {
     tmux.awaitShell(0);
 }
 
-TEST_F(Terminal, EndsWhenTheTerminalGoesAway) {
+TEST_F(Terminal, LeavesNoColourBehindWithoutAnAlternateScreen) {
+    const Tmux tmux(box, 80, 25);
+    tmux.command("set-option -p alternate-screen off");
+    tmux.enter("./reader");
+    tmux.awaitScreen(after({}));
+    tmux.press("Escape");
+    tmux.await("ready$", "capture-pane -p -e");
+}
+
+TEST_F(Terminal, EndsWhenTheTerminalGoesAwayWithoutASignal) {
     for (const std::string keys : {"", "0<>fifo"}) {
         {
             const Tmux tmux(box, 80, 25);
-            tmux.enter("mkfifo fifo; trap '' HUP; flock lock ./reader " + keys);
+            tmux.enter("mkfifo fifo; trap '' HUP; flock lock sh -c './reader " + keys +
+                       "; echo $? >status'");
             tmux.awaitScreen(after({}));
+            tmux.awaitFormat("#{mouse_any_flag}", keys.empty() ? "1" : "0");
         }
-        EXPECT_EQ(box.run("flock --timeout 30 lock rm fifo socket").status, 0);
+        EXPECT_EQ(box.outputOf("flock --timeout 30 lock cat status && rm fifo socket"), "0\n");
     }
 }
 
@@ -150,6 +165,7 @@ TEST_F(Terminal, TheHardCopyQuestionStaysAtTheShell) {
     tmux.enter("./reader /h");
     tmux.await(HasSubstr("./reader /h\nPrinter ready? <y/n>:"));
     tmux.press("n");
+    tmux.await(testing::EndsWith("<y/n>:\nready$"));
     tmux.awaitShell(0);
 }
 
@@ -175,6 +191,7 @@ TEST_F(Terminal, WithNoTerminal) {
         {"./reader /h <&-", {0, question, ""}},
         {"printf y | ./reader /h 4>printed", {0, question, ""}},
         {"printf y | ./reader /h", {1, failed, "reader: the printer[^\n]*\n"}},
+        {"set -o pipefail; (ulimit -f 0; printf y | ./reader /h 4>limited) | cat", {1, failed, ""}},
         {"exec 4> >(:); wait $!; printf y | ./reader /h", {1, failed, ""}},
     };
     for (const auto& [command, expected] : table) {

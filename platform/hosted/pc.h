@@ -20,14 +20,16 @@ struct Display {
     std::optional<uint8_t> egaMode;
 
     std::vector<Cell> memory = std::vector<Cell>(adapter::memoryCells, {' ', greyOnBlack});
+    uint16_t selectedSegment = 0;
     Position cursor{0, 0};
     CursorShape cursorShape{6, 7};
+    int bells = 0;
+
+    // A terminal has no use for the rest, but a test can look at it.
     uint8_t border = 0;
     uint8_t modeControl = 0;
-    uint16_t selectedSegment = 0;
     int retraces = 0; // how many the program has waited for
     bool inRetrace = true;
-    int bells = 0;
 
     static Display monochrome();
 

@@ -66,10 +66,10 @@ void KeyDecoder::feed(std::string_view bytes) {
 }
 
 void KeyDecoder::feedSilence() {
-    if (!awaitsSilence())
-        return;
-    pc.keyboard.insert(pc.keyboard.end(), escapes, ascii::escape);
-    state = State::ground;
+    if (state == State::escape)
+        pc.keyboard.insert(pc.keyboard.end(), escapes, ascii::escape);
+    if (awaitsSilence())
+        state = State::ground;
 }
 
 void KeyDecoder::take(uint8_t byte) {
@@ -80,8 +80,8 @@ void KeyDecoder::take(uint8_t byte) {
         return takeAfterEscape(byte);
     case State::sequence:
         return takeInSequence(byte);
+    case State::stringStart:
     case State::string:
-    case State::stringEnd:
         return takeInString(byte);
     case State::oldMouseReport:
         return takeInOldMouseReport(byte);
@@ -116,8 +116,8 @@ void KeyDecoder::takeAfterEscape(uint8_t byte) {
     sequence.assign(1, static_cast<char>(byte));
     if (beginsSequence)
         state = State::sequence;
-    else if (byte == ']' || byte == 'P' || byte == '_')
-        state = State::string;
+    else if (sequence.find_first_of("]PX^_") == 0)
+        state = State::stringStart;
     else
         finishSequence();
 }
@@ -136,16 +136,12 @@ void KeyDecoder::takeInSequence(uint8_t byte) {
 
 // A terminal's answer to some earlier program. It ends with a bell, or with Esc and a backslash.
 void KeyDecoder::takeInString(uint8_t byte) {
-    if (state == State::stringEnd) {
-        takeCharacter(ascii::escape);
-        takeAfterEscape(byte);
-    } else if (byte == ascii::escape) {
-        state = State::stringEnd;
-    } else if (byte == ascii::bell) {
+    if (byte == ascii::bell)
         state = State::ground;
-    } else if (isControl(byte)) {
+    else if (isControl(byte))
         takeCharacter(byte);
-    }
+    else
+        state = State::string;
 }
 
 // "[M", then the button, the column and the row as one byte each, counted from the blank.

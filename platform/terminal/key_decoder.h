@@ -15,12 +15,13 @@ public:
 
     void feed(std::string_view bytes);
 
-    // Only the silence after it tells the Esc key from the start of a sequence.
-    bool awaitsSilence() const { return state == State::escape; }
+    // Only the silence after it tells the Esc key from the start of a sequence, or Alt-] from the
+    // start of a string.
+    bool awaitsSilence() const { return state == State::escape || state == State::stringStart; }
     void feedSilence();
 
 private:
-    enum class State { ground, escape, sequence, string, stringEnd, oldMouseReport };
+    enum class State { ground, escape, sequence, stringStart, string, oldMouseReport };
 
     void take(uint8_t byte);
     void takeCharacter(uint8_t byte);

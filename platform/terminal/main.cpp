@@ -20,9 +20,6 @@ using hosted::pc;
 namespace terminal {
 namespace {
 
-// How long an Esc waits for the rest of a sequence before it counts as the key.
-constexpr std::chrono::milliseconds escapePatience{40};
-
 constexpr std::string_view noTerminalMessage = "reader: there is no terminal to show the text on\n";
 constexpr std::string_view printerHint =
     "reader: the printer is file descriptor 4; attach one with 4>day.prn or 4> >(lp)\n";
@@ -75,6 +72,13 @@ bool readInput() {
     return count > 0 || (count < 0 && errno == EAGAIN);
 }
 
+// An Esc at the very end is still a key. After it, nothing more will ever come.
+void endOfInput() {
+    if (!decoder.awaitsSilence())
+        dos::terminate(EXIT_SUCCESS);
+    decoder.feedSilence();
+}
+
 } // namespace
 } // namespace terminal
 
@@ -93,13 +97,18 @@ void host::awaitInput() {
     else
         takeKeyboard();
 
-    const bool escapePending = decoder.awaitsSilence();
-    const Wake wake = waitForInput(escapePending ? std::optional(escapePatience) : std::nullopt);
-    if (wake == Wake::signal || (wake == Wake::input && readInput()))
+    switch (waitForInput(decoder.awaitsSilence())) {
+    case Wake::signal:
         return;
-    if (!escapePending) // nothing more will ever come
-        dos::terminate(EXIT_SUCCESS);
-    decoder.feedSilence();
+    case Wake::silence:
+        return decoder.feedSilence();
+    case Wake::input:
+        if (!readInput())
+            endOfInput();
+        return;
+    case Wake::hangUp:
+        return endOfInput();
+    }
 }
 
 std::optional<dos::Handle> dos::create(const char* name) {
@@ -130,7 +139,7 @@ bool dos::close(Handle handle) {
 void dos::terminate(uint8_t returnCode) {
     giveBack();
     if (hasScreen()) {
-        // The message of a failure has just gone with the alternate screen.
+        // A failure's message is the viewer's last write, and has gone with the alternate screen.
         writeToScreen(takeBell() + (returnCode != EXIT_SUCCESS ? lastOutput : ""));
     } else if (stdoutIsTerminal && !lastOutput.ends_with('\n')) {
         // DOS begins its prompt on a new line; a shell does not.

@@ -33,6 +33,19 @@ std::atomic<bool> screenIsOurs;
 std::atomic<bool> windowIsLost;
 termios userModes;
 
+// While one of these exists, signals wait.
+struct HeldSignals {
+    sigset_t usualMask{};
+
+    HeldSignals() {
+        sigset_t all;
+        sigfillset(&all);
+        sigprocmask(SIG_BLOCK, &all, &usualMask);
+    }
+    HeldSignals(const HeldSignals&) = delete;
+    ~HeldSignals() { sigprocmask(SIG_SETMASK, &usualMask, nullptr); }
+};
+
 // Reports that nobody reads would end up at the shell.
 bool wantsReports() {
     return modesDescriptor == STDIN_FILENO;
@@ -74,8 +87,8 @@ void catchSignal(int number, void (*handler)(int)) {
 // Lets the signal take its usual course, with the terminal put back. Only Ctrl-Z returns from that.
 void yieldToSignal(int number) {
     const int interruptedError = errno;
-    std::signal(number, SIG_DFL);
     giveBack();
+    std::signal(number, SIG_DFL);
     std::raise(number);
     catchSignal(number, yieldToSignal);
     claim();
@@ -133,8 +146,8 @@ bool hasScreen() {
     return screenDescriptor >= 0;
 }
 
-bool writeToScreen(std::string_view bytes) {
-    return writeAll(screenDescriptor, bytes);
+void writeToScreen(std::string_view bytes) {
+    writeAll(screenDescriptor, bytes);
 }
 
 std::optional<WindowSize> takeNewWindow() {
@@ -146,22 +159,15 @@ std::optional<WindowSize> takeNewWindow() {
     return WindowSize{size.ws_row, size.ws_col};
 }
 
-Wake waitForInput(std::optional<std::chrono::milliseconds> patience) {
+Wake waitForInput(bool briefly) {
     pollfd watched[] = {{.fd = STDIN_FILENO, .events = POLLIN, .revents = 0},
                         {.fd = screenDescriptor, .events = 0, .revents = 0}};
-    timespec timeout{};
-    if (patience)
-        timeout.tv_nsec = std::chrono::nanoseconds(*patience).count();
+    constexpr timespec moment{.tv_sec = 0, .tv_nsec = 40'000'000};
 
-    // No signal may slip in between the look at the flag and the sleep.
-    sigset_t all;
-    sigset_t usual;
-    sigfillset(&all);
-    sigprocmask(SIG_BLOCK, &all, &usual);
-    const bool mustRepaint = hasScreen() && windowIsLost;
-    const int ready = mustRepaint ? -1 : ppoll(watched, 2, patience ? &timeout : nullptr, &usual);
-    sigprocmask(SIG_SETMASK, &usual, nullptr);
-
+    const HeldSignals held; // none may slip in between the look at the flag and the sleep
+    if (hasScreen() && windowIsLost)
+        return Wake::signal;
+    const int ready = ppoll(watched, 2, briefly ? &moment : nullptr, &held.usualMask);
     if (ready < 0)
         return Wake::signal;
     if (ready == 0)
@@ -170,6 +176,9 @@ Wake waitForInput(std::optional<std::chrono::milliseconds> patience) {
 }
 
 void giveBack() {
+    // A second signal must not cut this short. Nor must SIGTTOU, which comes if Ctrl-Z has stopped
+    // a parent such as make first and the shell has taken the terminal already.
+    const HeldSignals held;
     const bool hadScreen = screenIsOurs.exchange(false);
     const bool hadReports = hadScreen && wantsReports();
     if (hadReports)

@@ -3,7 +3,6 @@
 
 #include "platform/terminal/painter.h"
 
-#include <chrono>
 #include <optional>
 #include <string_view>
 
@@ -18,14 +17,16 @@ void takeKeyboard();
 // Switches to the alternate screen. False if there is no terminal to be found.
 bool takeScreen();
 bool hasScreen();
-bool writeToScreen(std::string_view bytes);
+void writeToScreen(std::string_view bytes);
 
 // Gives the window's size if its contents have been lost since the last call: at the start, after
 // a resize, and after a stay in the background.
 std::optional<WindowSize> takeNewWindow();
 
+// A brief wait ends after 40 ms: long enough for the rest of a key's sequence to arrive, and too
+// short to be felt on the Esc key.
 enum class Wake { input, silence, signal, hangUp };
-Wake waitForInput(std::optional<std::chrono::milliseconds> patience);
+Wake waitForInput(bool briefly);
 
 // Undoes both takings. Ctrl-Z does so for the time being, and a fatal signal does so too.
 void giveBack();

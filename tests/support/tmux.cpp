@@ -67,9 +67,7 @@ void Tmux::awaitShell(int status) const {
     await(EndsWith("ready$"));
     awaitFormat("#{alternate_on} #{cursor_flag} #{mouse_any_flag} #{mouse_sgr_flag}", "0 1 0 0");
     enter("echo status $? $(stty -g | cmp - modes)");
-    // With its colours, so that any left switched on would show.
-    await(EndsWith("\nstatus " + std::to_string(status) + "\nready$"), "capture-pane -p -e");
-    EXPECT_THAT(command("capture-pane -p -e"), testing::Not(testing::HasSubstr("\33")));
+    await(EndsWith("\nstatus " + std::to_string(status) + "\nready$"));
 }
 
 } // namespace tests
