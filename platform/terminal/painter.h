@@ -2,15 +2,11 @@
 #pragma once
 
 #include "platform/hosted/pc.h"
+#include "platform/terminal/window_size.h"
 
 #include <string>
 
 namespace terminal {
-
-struct WindowSize {
-    int rows;
-    int columns;
-};
 
 // Remembers what the terminal shows, so that each frame holds only what has changed.
 class Painter {

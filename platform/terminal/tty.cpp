@@ -17,8 +17,7 @@ constexpr std::string_view enterScreen = "\33[?1049h";
 // The clear is for terminals that have no alternate screen.
 constexpr std::string_view leaveScreen = "\33[m\33[H\33[J\33[?1049l\33[?25h";
 
-// Reports of buttons and wheel, in decimal; and Alt as a leading Esc, which xterm must be asked
-// for.
+// Alt as a leading Esc, which xterm must be asked for; then buttons and wheel, in decimal.
 constexpr std::string_view startReports = "\33[?1036s\33[?1036h\33[?1000h\33[?1006h";
 constexpr std::string_view stopReports = "\33[?1006l\33[?1000l\33[?1036r";
 

@@ -1,7 +1,7 @@
 // The user's terminal: taking it, waiting on it, and putting it back whatever happens.
 #pragma once
 
-#include "platform/terminal/painter.h"
+#include "platform/terminal/window_size.h"
 
 #include <optional>
 #include <string_view>

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace terminal {
+
+struct WindowSize {
+    int rows;
+    int columns;
+};
+
+} // namespace terminal
