@@ -44,7 +44,7 @@ lint: all
 	@clang-tidy --quiet platform/dos/*.cpp -- -std=c++20 -m16 -I. -fno-caret-diagnostics
 
 bench: month
-	@tools/install less python3-unicorn
+	@tools/install less python3-unicorn python3-distutils python3-pkg-resources
 	@/usr/bin/python3 tools/bench.py build/month/JAN01.EXE build/month/jan01 build/bind
 
 clean:
