@@ -12,21 +12,8 @@
 #include <unistd.h>
 
 namespace binder {
-namespace {
 
 namespace fs = std::filesystem;
-
-bool writeAll(int descriptor, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = write(descriptor, bytes.data(), bytes.size());
-        if (written < 0)
-            return false;
-        bytes.remove_prefix(written);
-    }
-    return true;
-}
-
-} // namespace
 
 std::string readFile(const std::string& path, size_t limit) {
     std::ifstream file(path, std::ios::binary);
@@ -56,10 +43,11 @@ void replaceFile(const std::string& path, std::string_view contents, bool execut
     const fs::path draft = target.parent_path() / (".bind-" + std::to_string(getpid()));
     const int descriptor =
         open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL, executable ? 0777 : 0666);
-    if (descriptor < 0)
+    std::FILE* file = descriptor < 0 ? nullptr : fdopen(descriptor, "w");
+    if (file == nullptr)
         throw refusal(std::strerror(errno));
-    const bool written = writeAll(descriptor, contents);
-    if (close(descriptor) != 0 || !written || std::rename(draft.c_str(), target.c_str()) != 0) {
+    const bool written = std::fwrite(contents.data(), 1, contents.size(), file) == contents.size();
+    if (std::fclose(file) != 0 || !written || std::rename(draft.c_str(), target.c_str()) != 0) {
         const char* reason = std::strerror(errno);
         unlink(draft.c_str());
         throw refusal(reason);
