@@ -105,7 +105,7 @@ TEST_F(Terminal, IsLentBackDuringCtrlZ) {
     tmux.awaitScreen(after({}));
     for (int round = 0; round < 10; ++round) {
         tmux.press("C-z");
-        tmux.await(StartsWith("T"), "has; ps -o state= --ppid $(cat parent)");
+        tmux.awaitOutput("ps -o state= --ppid $(cat parent)", StartsWith("T"));
         tmux.awaitFormat("#{alternate_on}", "0");
         tmux.enter("");
         tmux.awaitShell(128 + SIGTSTP);

@@ -10,6 +10,16 @@ namespace tests {
 using namespace std::chrono_literals;
 using testing::EndsWith;
 
+namespace {
+
+const std::string client = "LC_ALL=C.UTF-8 tmux -u -S socket ";
+
+std::string withoutLastLineEnds(std::string output) {
+    return output.erase(output.find_last_not_of('\n') + 1);
+}
+
+} // namespace
+
 // Unlike bash, dash does not mend the modes that a program leaves behind.
 Tmux::Tmux(const Sandbox& place, int columns, int rows) : box(place) {
     command("-f /dev/null new-session -d env PS1='ready$ ' TERM=tmux dash -i");
@@ -20,12 +30,11 @@ Tmux::Tmux(const Sandbox& place, int columns, int rows) : box(place) {
 }
 
 Tmux::~Tmux() {
-    box.run("tmux -S socket kill-server");
+    box.run(client + "kill-server");
 }
 
 std::string Tmux::command(const std::string& arguments) const {
-    std::string output = box.outputOf("LC_ALL=C.UTF-8 tmux -u -S socket " + arguments);
-    return output.erase(output.find_last_not_of('\n') + 1);
+    return withoutLastLineEnds(box.outputOf(client + arguments));
 }
 
 void Tmux::enter(const std::string& line) const {
@@ -37,15 +46,23 @@ void Tmux::resize(int columns, int rows) const {
     command("resize-window -x " + std::to_string(columns) + " -y " + std::to_string(rows));
     // tmux may put off telling the terminal device.
     const std::string device = command("display-message -p '#{pane_tty}'");
-    await(std::to_string(rows) + ' ' + std::to_string(columns), "has; stty size <" + device);
+    awaitOutput("stty size <" + device, std::to_string(rows) + ' ' + std::to_string(columns));
+}
+
+void Tmux::awaitOutput(const std::string& shellLine, const Text& text) const {
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    for (;; std::this_thread::sleep_for(5ms)) {
+        const std::string seen = withoutLastLineEnds(box.outputOf(shellLine));
+        if (text.Matches(seen))
+            return;
+        if (std::chrono::steady_clock::now() > deadline)
+            throw std::runtime_error(seen + "\nnever came to be a text that " +
+                                     testing::DescribeMatcher<std::string>(text));
+    }
 }
 
 void Tmux::await(const Text& text, const std::string& query) const {
-    const auto deadline = std::chrono::steady_clock::now() + 30s;
-    for (std::string seen; !text.Matches(seen = command(query)); std::this_thread::sleep_for(5ms))
-        if (std::chrono::steady_clock::now() > deadline)
-            throw std::runtime_error(seen.append("\nnever came to be a text that ") +
-                                     testing::DescribeMatcher<std::string>(text));
+    awaitOutput(client + query, text);
 }
 
 void Tmux::awaitFormat(const std::string& format, const Text& text) const {

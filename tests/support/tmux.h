@@ -22,6 +22,7 @@ public:
     void press(const std::string& keys) const { command("send-keys " + keys); }
     void resize(int columns, int rows) const;
 
+    void awaitOutput(const std::string& shellLine, const Text& text) const;
     void await(const Text& text, const std::string& query = "capture-pane -p") const;
     void awaitFormat(const std::string& format, const Text& text) const;
 
