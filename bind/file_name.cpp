@@ -4,9 +4,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <regex>
 
+#include <strings.h>
+
 namespace binder {
+
+namespace fs = std::filesystem;
 
 void setSourceFileName(viewer::DocumentHeader& header, std::string name) {
     const std::string allowed = "[-A-Z0-9!#$%&'()@^_`{}~]";
@@ -27,6 +32,34 @@ void setSourceFileName(viewer::DocumentHeader& header, std::string name) {
 
     header.sourceFileName = {};
     std::ranges::copy(name, header.sourceFileName.begin());
+}
+
+void checkCopyIsHarmless(const std::string& name, const std::string& textPath,
+                         const std::string& outputPath, bool forDos) {
+    std::error_code ignored; // what is not there cannot be lost
+    const auto hasCopysName = [&](const fs::path& file) {
+        return forDos ? strcasecmp(file.filename().c_str(), name.c_str()) == 0
+                      : file.filename() == name;
+    };
+    const auto copyReplaces = [&](const fs::path& file, const fs::path& directory) {
+        for (const fs::path& entry : fs::directory_iterator(directory, ignored))
+            if (hasCopysName(entry) && fs::equivalent(entry, file, ignored))
+                return true;
+        return false;
+    };
+    const auto refusal = [&](const std::string& loss, const char* advice) {
+        return Refusal("the text copy " + name + " would replace " + loss + "; " + advice +
+                       " give another name with --name");
+    };
+
+    // An output that is a link can be run from either end of it.
+    const fs::path output = fs::path(".") / outputPath;
+    for (const fs::path& program : {output, fs::canonical(output, ignored)}) {
+        if (copyReplaces(textPath, program.parent_path()))
+            throw refusal("the text " + textPath, "write the program to another directory, or");
+        if (hasCopysName(program) || copyReplaces(program, program.parent_path()))
+            throw refusal("the program " + outputPath, "another directory will not help, so");
+    }
 }
 
 } // namespace binder

@@ -10,4 +10,9 @@ namespace binder {
 // Stores the name in capitals, and refuses any but a plain 8.3 name that fits the header.
 void setSourceFileName(viewer::DocumentHeader& header, std::string name);
 
+// Refuses if the text copy, written into the program's directory, would replace the text or the
+// program itself.
+void checkCopyIsHarmless(const std::string& name, const std::string& textPath,
+                         const std::string& outputPath, bool forDos);
+
 } // namespace binder

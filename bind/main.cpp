@@ -32,7 +32,8 @@ Writes OUTPUT: a reader for DOS, or for a Linux terminal, that carries TEXT insi
 
 AA and CC are hexadecimal. An attribute is a background digit, then a foreground digit:
 0 black, 1 blue, 2 green, 3 cyan, 4 red, 5 magenta, 6 brown, 7 light grey; 8 to F are
-the same colours, bright.
+the same colours, bright. As backgrounds they are bright on a CGA and a terminal, but
+blink on an EGA or VGA, as in DOSBox by default.
 
 TEXT is UTF-8, and every character in it must exist in code page 437. The sign ␀ marks a
 line for F2, a no-break space marks one for F3. Lines are stored as they are. There may
@@ -114,6 +115,7 @@ void bindText(Request request) {
     setSourceFileName(request.header, request.name.value_or(ownName));
     const Document document = encodeText(text, textPath, request.header, documentRoom());
     const bool forDos = request.target == "dos";
+    checkCopyIsHarmless(request.header.sourceFileName.data(), textPath, outputPath, forDos);
     replaceFile(outputPath, forDos ? dosProgram(document) : terminalProgram(document), !forDos);
 }
 

@@ -33,6 +33,8 @@ TEST(Bind, WritesASingleSegmentProgram) {
                                                 0, 0x100, 0xFFF0));
         EXPECT_EQ(file[64], '\xE9');
     }
+    // The image is loaded at 100h, and the largest leaves the segment's last kilobyte to the stack.
+    EXPECT_EQ(0x100 + box.bind("dos", textOfSize(box.documentRoom()), "OUT").size() - 64, 0xFC00);
 }
 
 TEST(Bind, StoresLinesAsTheyAre) {
@@ -97,10 +99,14 @@ TEST(Bind, RefusesWithOneMessageAndLeavesTheOutputAlone) {
         {"x", "--name A . OUT", ".: cannot read"},
         {"x", "/dev/zero OUT", "/dev/zero:1: the line is longer"},
         {"x", "OUT ./OUT", "its own text"},
+        {"x", "T OUT",
+         "the text copy T would replace the text T; write the program to another directory, or "
+         "give another name with --name"},
+        {"x", "--name out T OUT", "the text copy OUT would replace the program OUT"},
         {"x", "T missing/OUT", "missing/OUT: cannot write"},
-        {"x", "T .", ".: cannot write"},
-        {"x", "T DANGLING", "DANGLING: cannot write: not a regular file"},
-        {"x", "T OUT", "OUT: cannot write: File too large"},
+        {"x", "--name A T .", ".: cannot write"},
+        {"x", "--name A T DANGLING", "DANGLING: cannot write: not a regular file"},
+        {"x", "--name A T OUT", "OUT: cannot write: File too large"},
         {"x", "--normal 1G T OUT", "hexadecimal"},
         {"x", "--colour1 20 T OUT", "an attribute and a code"},
         {"x", "--colour4 20:E0 T OUT", "unknown option"},
@@ -124,6 +130,40 @@ TEST(Bind, RefusesWithOneMessageAndLeavesTheOutputAlone) {
     }
     EXPECT_EQ(box.outputOf("LC_ALL=C ls -A | grep -vxE '.command|.out|.err'"),
               "DANGLING\nOUT\nT\n");
+}
+
+TEST(Bind, RefusesATextCopyThatWouldReplaceTheTextOrTheProgram) {
+    const struct {
+        std::string arguments;
+        std::string refusedFor;
+    } table[] = {
+        {"a/low.txt a/NEW", "dos"},
+        {"a/UP.TXT a/NEW", "dos terminal"},
+        {"a/UP.TXT b/NEW", ""},
+        {"--name COPY.TXT a/UP.TXT a/NEW", ""},
+        {"--name low.txt a/UP.TXT a/NEW", ""}, // any other file is the user's affair
+        {"--name new.exe a/UP.TXT b/new.exe", "dos"},
+        {"--name new.exe a/UP.TXT b/NEW.EXE", "dos terminal"},
+        {"$PWD/a/UP.TXT b/../to-a/NEW", "dos terminal"},
+        {"--name UP.TXT to-up a/NEW", "dos terminal"},
+        {"a/low.txt b/NEW", "dos"}, // b/Low.txt is a link to it
+        {"a/UP.TXT b/to-old", "dos terminal"},
+        {"--name TO-OLD a/UP.TXT b/old", "dos"},
+    };
+    for (const auto& row : table) {
+        for (const std::string target : {"dos", "terminal"}) {
+            SCOPED_TRACE(target + ' ' + row.arguments);
+            const Sandbox box;
+            box.outputOf(R"(mkdir a b; echo | tee a/low.txt a/UP.TXT a/old; ln -s a to-a
+                ln -s a/UP.TXT to-up; ln -s ../a/low.txt b/Low.txt; ln -s ../a/old b/to-old
+                ln -s to-old b/old)");
+            const auto result = box.run("\"$bind\" --target " + target + ' ' + row.arguments);
+            const bool refused = row.refusedFor.find(target) != std::string::npos;
+            EXPECT_EQ(result.status, refused ? 1 : 0);
+            EXPECT_EQ(result.err.starts_with("bind: the text copy"), refused) << result.err;
+            EXPECT_EQ(box.outputOf("find a b -type f -size +1").empty(), refused);
+        }
+    }
 }
 
 } // namespace

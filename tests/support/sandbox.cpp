@@ -50,8 +50,8 @@ void Sandbox::write(const std::string& name, const std::string& contents) const 
 
 std::string Sandbox::bind(const std::string& target, const std::string& text,
                           const std::string& name) const {
-    write("DAY.TXT", text);
-    outputOf("\"$bind\" --target " + target + " DAY.TXT " + name + " && rm DAY.TXT");
+    write(".text", text);
+    outputOf("\"$bind\" --name DAY.TXT --target " + target + " .text " + name);
     return read(name);
 }
 

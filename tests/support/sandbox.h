@@ -30,7 +30,7 @@ public:
     std::string read(const std::string& name) const { return contentsOf(directory / name); }
     bool has(const std::string& name) const { return is_regular_file(directory / name); }
 
-    // Gives the program made from DAY.TXT with this text, and leaves it here as `name`.
+    // Gives the program made from this text, and leaves it here as `name`. Its copy is DAY.TXT.
     std::string bind(const std::string& target, const std::string& text,
                      const std::string& name) const;
 
