@@ -31,7 +31,7 @@ month: all
 	@echo "The month's programs are in build/month."
 
 test: month lint
-	@tools/install dosbox procps tmux
+	@tools/install dosbox procps screen tmux
 	@$(build) --target reader-tests
 	ctest --test-dir build --parallel $(jobs) --output-on-failure --no-tests=error
 

@@ -8,7 +8,7 @@ namespace {
 
 // What it takes to go from a blank screen to one with these cells from row 2, column 3 on.
 std::string change(hosted::Display display, const std::vector<Cell>& cells) {
-    terminal::Painter painter({25, 80});
+    terminal::Painter painter({25, 80}, true);
     display.cursorShape = cursorOff;
     painter.frame(display);
     std::ranges::copy(cells, &display.at({2, 3}));

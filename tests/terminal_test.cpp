@@ -1,13 +1,18 @@
-// The real terminal program: in tmux, and with no terminal at all.
+// The real terminal program: in tmux, on a bare pseudo-terminal, and with no terminal at all.
 
+#include "tests/support/pty.h"
 #include "tests/support/reading.h"
 #include "tests/support/tmux.h"
 
+#include <chrono>
 #include <csignal>
+#include <future>
+#include <thread>
 
 namespace tests {
 namespace {
 
+using namespace std::chrono_literals;
 using testing::HasSubstr;
 using testing::MatchesRegex;
 using testing::Not;
@@ -28,6 +33,7 @@ protected:
 
 TEST_F(Terminal, AReadingFromFirstPageToExit) {
     const Tmux tmux(box, 80, 25);
+    box.write("DAY.TXT", std::string(9999, 'x')); // longer than the copy that is to replace it
     tmux.enter("./reader 4>printed");
     tmux.awaitScreen(after({}));
     EXPECT_THAT(tmux.command("capture-pane -p -e"), StartsWith("\33[97m\33[44m0"));
@@ -87,11 +93,13 @@ TEST_F(Terminal, FitsItselfToTheWindow) {
 
 TEST_F(Terminal, IsPutBackAfterASignal) {
     const Tmux tmux(box, 80, 25);
-    for (const int number : {SIGINT, SIGTERM, SIGHUP}) {
-        tmux.enter("sh -c 'echo $$ >pid; exec ./reader'");
+    for (const int number : {SIGINT, SIGQUIT, SIGTERM, SIGHUP}) {
+        tmux.enter("sh -c 'echo $$ >pid; ulimit -c 0; exec ./reader'");
         tmux.awaitScreen(after({}));
         if (number == SIGINT)
             tmux.press("C-c");
+        else if (number == SIGQUIT)
+            tmux.press("'C-\\'");
         else
             box.outputOf("kill -" + std::to_string(number) + " $(cat pid)");
         tmux.awaitShell(128 + number);
@@ -114,6 +122,66 @@ TEST_F(Terminal, IsLentBackDuringCtrlZ) {
     }
     tmux.press("Escape");
     tmux.awaitShell(0);
+}
+
+// The shell is back while the reader still waits for mouse reports.
+TEST_F(Terminal, LeavesALineEditorItsModesAtCtrlZ) {
+    const Tmux tmux(box, 80, 25);
+    tmux.enter("HISTFILE= PS1='bash$ ' bash --norc");
+    tmux.await(testing::EndsWith("\nbash$"));
+    tmux.enter("sh -c 'echo $$ >parent; ./reader; exit'");
+    tmux.awaitScreen(after({}));
+    tmux.press("-l $'\\e[<65;1;1M'");
+    tmux.awaitScreen(after({down}));
+    tmux.press("C-z");
+    tmux.awaitOutput("ps -o state= --ppid $(cat parent)", StartsWith("T"));
+    const std::string device = tmux.command("display-message -p '#{pane_tty}'");
+    tmux.awaitOutput("stty <" + device, HasSubstr("-icanon"));
+}
+
+TEST_F(Terminal, KeepsALateMouseReportFromTheShell) {
+    using Clock = std::chrono::steady_clock;
+    const std::pair<std::string, std::string> waysOut[] = {
+        {"", "\33[<2;25;10M"},
+        {" /p", "    \33[<65;25;10M"},
+    };
+    for (const auto& [option, input] : waysOut) {
+        // A round in which this test itself was held up proves nothing, and is played again.
+        for (bool inTime = false; !inTime;) {
+            const Pty pty;
+            const std::string line =
+                "timeout --foreground 30 ./reader" + option + " <>" + pty.name() + " >&0";
+            auto reader = std::async(std::launch::async, [&] { return box.run(line).status; });
+            pty.awaitOutput("23www");
+            const auto start = Clock::now();
+            pty.send(input);
+            pty.awaitOutput("\33[?1000l");
+            std::this_thread::sleep_until(start + 15ms);
+            pty.send("\33[<2;25;10m");
+            inTime = Clock::now() - start <= 20ms;
+
+            ASSERT_EQ(reader.get(), 0);
+            pty.send("typed\n");
+            if (inTime) {
+                EXPECT_EQ(box.outputOf("head -n 1 " + pty.name()), "typed\n") << option;
+            }
+        }
+    }
+}
+
+TEST_F(Terminal, ColoursEveryCellUnderGnuScreen) {
+    const Tmux tmux(box, 80, 25);
+    for (const std::string settings : {"-u STY", "TERM=xterm-256color"}) {
+        tmux.enter("mkdir -pm 700 sockets; SCREENDIR=$PWD/sockets screen -U -c /dev/null env " +
+                   settings + " ./reader");
+        tmux.await(HasSubstr("ESC:Exit"));
+        tmux.press("NPage");
+        tmux.awaitScreen(after({pgDn}));
+        const std::string window = tmux.command("capture-pane -p -e -N -E 23");
+        tmux.press("Escape Escape"); // with the mouse on, screen holds an Esc until the next key
+        tmux.awaitShell(0);
+        EXPECT_THAT(window, MatchesRegex("\33\\[97m\33\\[44m([^\33\n]{80}\n?){24}"));
+    }
 }
 
 TEST_F(Terminal, LeavesNoColourBehindWithoutAnAlternateScreen) {

@@ -90,7 +90,7 @@ def session(command, page_down, pages, idle_seconds=0):
     terminal, slave = os.openpty()
     fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("4H", 25, 80, 0, 0))
     streams = [(os.POSIX_SPAWN_OPEN, stream, os.ttyname(slave), os.O_RDWR, 0) for stream in range(3)]
-    environment = {"TERM": "xterm", "LANG": "C.UTF-8", "LESSHISTFILE": "-"}
+    environment = {"TERM": "xterm-256color", "LANG": "C.UTF-8", "LESSHISTFILE": "-"}
     start = time.perf_counter()
     pid = os.posix_spawnp(command[0], command, environment, file_actions=streams, setsid=True)
     figures = {"first": read_screen(terminal, start)[0]}

@@ -179,6 +179,7 @@ void KeyDecoder::pressExtended(uint8_t scanCode) {
 }
 
 void KeyDecoder::reportMouse(int button, bool pressed) {
+    mouseSeen = true;
     if (button == leftButton)
         pc.mouse.leftIsDown = pressed;
     if (!pressed)

@@ -20,6 +20,8 @@ public:
     bool awaitsSilence() const { return state == State::escape || state == State::stringStart; }
     void feedSilence();
 
+    bool hasSeenMouse() const { return mouseSeen; }
+
 private:
     enum class State { ground, escape, sequence, stringStart, string, oldMouseReport };
 
@@ -37,6 +39,7 @@ private:
     State state = State::ground;
     size_t escapes = 0;   // how many in a row have begun this key
     std::string sequence; // what has followed them
+    bool mouseSeen = false;
 };
 
 } // namespace terminal

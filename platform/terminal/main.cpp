@@ -39,11 +39,20 @@ void reserveStandardHandles() {
             open("/dev/null", O_RDONLY);
 }
 
+std::string_view environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
+
 bool terminalLacksColour() {
-    const char* name = std::getenv("TERM");
-    const std::string_view type = name != nullptr ? name : "";
+    const std::string_view type = environment("TERM");
     return type.starts_with("vt1") || type.starts_with("vt2") || type.ends_with("-m") ||
            type.ends_with("-mono");
+}
+
+// GNU screen erases in the default background. STY gives it away where TERM has been changed.
+bool terminalErasesInColour() {
+    return !environment("TERM").starts_with("screen") && environment("STY").empty();
 }
 
 std::string commandTail(std::span<char*> arguments) {
@@ -59,7 +68,7 @@ std::string takeBell() {
 
 void paint() {
     if (const auto window = takeNewWindow())
-        painter.emplace(*window);
+        painter.emplace(*window, terminalErasesInColour());
     writeToScreen(painter->frame(pc.display) + takeBell());
 }
 
@@ -69,6 +78,8 @@ bool readInput() {
     const ssize_t count = read(STDIN_FILENO, buffer.data(), buffer.size());
     if (count > 0)
         decoder.feed({buffer.data(), static_cast<size_t>(count)});
+    if (decoder.hasSeenMouse())
+        expectLateReports();
     return count > 0 || (count < 0 && errno == EAGAIN);
 }
 

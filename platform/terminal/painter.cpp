@@ -71,7 +71,8 @@ Cell withPlainBlank(Cell cell) {
 
 } // namespace
 
-Painter::Painter(WindowSize size) : window(size), output("\33[?25l\33[m\33[H\33[2J") {
+Painter::Painter(WindowSize size, bool terminalErasesInColour)
+    : window(size), erasesInColour(terminalErasesInColour), output("\33[?25l\33[m\33[H\33[2J") {
     if (isTooSmall(window))
         output += sizeNotice.substr(0, window.columns);
 }
@@ -105,9 +106,9 @@ void Painter::paintRow(int row, std::span<const Cell, screenColumns> cells) {
     int margin = screenColumns;
     while (margin > 0 && wanted[margin - 1] == blank)
         --margin;
-    // Erasing leaves a background colour behind, but no other rendition.
+    // Erasing leaves at most a background colour behind, and no other rendition.
     const bool erasable =
-        !monochrome || !(isReverse(blank.attribute) || isUnderlined(blank.attribute));
+        monochrome ? !isReverse(blank.attribute) && !isUnderlined(blank.attribute) : erasesInColour;
 
     for (int column = 0; column < end; ++column) {
         if (wanted[column] == shown[row][column])

@@ -12,7 +12,7 @@ namespace terminal {
 class Painter {
 public:
     // Starts afresh, on a window whose contents are not known.
-    explicit Painter(WindowSize size);
+    Painter(WindowSize size, bool terminalErasesInColour);
 
     std::string frame(const hosted::Display& display);
 
@@ -27,6 +27,7 @@ private:
     void put(Cell cell);
 
     WindowSize window;
+    bool erasesInColour;
     bool monochrome = false;
     std::string output;
 

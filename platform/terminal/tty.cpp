@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <ctime>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -23,6 +24,8 @@ constexpr std::string_view stopReports = "\33[?1006l\33[?1000l\33[?1036r";
 
 constexpr WindowSize usualWindow{24, 80}; // for a terminal that does not tell
 constexpr int fatalSignals[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM};
+constexpr tcflag_t lineEditing = ICANON | ECHO | IEXTEN;
+constexpr timespec moment{.tv_sec = 0, .tv_nsec = 40'000'000};
 
 // The signal handlers share all of this.
 std::atomic<int> modesDescriptor = -1;
@@ -30,6 +33,7 @@ std::atomic<int> screenDescriptor = -1;
 std::atomic<bool> modesAreOurs;
 std::atomic<bool> screenIsOurs;
 std::atomic<bool> windowIsLost;
+std::atomic<bool> mouseIsInUse;
 termios userModes;
 
 // While one of these exists, signals wait.
@@ -56,7 +60,7 @@ void claim() {
     if (!modesAreOurs && tcdrain(modesDescriptor) == 0 &&
         tcgetattr(modesDescriptor, &userModes) == 0) {
         termios modes = userModes;
-        modes.c_lflag &= ~(ICANON | ECHO | IEXTEN);
+        modes.c_lflag &= ~lineEditing;
         modes.c_iflag &= ~(ICRNL | IGNCR | IXON);
         modes.c_cc[VMIN] = 1;
         modes.c_cc[VTIME] = 0;
@@ -69,6 +73,12 @@ void claim() {
             writeToScreen(startReports);
         windowIsLost = true;
     }
+}
+
+// A shell that is back early, because a parent has stopped or died, may have put in its own modes.
+bool modesWereReplaced() {
+    termios modes{};
+    return tcgetattr(modesDescriptor, &modes) == 0 && (modes.c_lflag & lineEditing) != 0;
 }
 
 // A signal that the caller has chosen to ignore stays ignored.
@@ -161,7 +171,6 @@ std::optional<WindowSize> takeNewWindow() {
 Wake waitForInput(bool briefly) {
     pollfd watched[] = {{.fd = STDIN_FILENO, .events = POLLIN, .revents = 0},
                         {.fd = screenDescriptor, .events = 0, .revents = 0}};
-    constexpr timespec moment{.tv_sec = 0, .tv_nsec = 40'000'000};
 
     const HeldSignals held; // none may slip in between the look at the flag and the sleep
     if (hasScreen() && windowIsLost)
@@ -174,6 +183,10 @@ Wake waitForInput(bool briefly) {
     return watched[1].revents != 0 ? Wake::hangUp : Wake::input;
 }
 
+void expectLateReports() {
+    mouseIsInUse = true;
+}
+
 void giveBack() {
     // A second signal must not cut this short. Nor must SIGTTOU, which comes if Ctrl-Z has stopped
     // a parent such as make first and the shell has taken the terminal already.
@@ -184,8 +197,10 @@ void giveBack() {
         writeToScreen(stopReports);
     if (hadScreen)
         writeToScreen(leaveScreen);
-    // A report that is already on its way is not for the shell.
-    if (modesAreOurs.exchange(false))
+    // The terminal goes on reporting until it has taken the order, and that is not for the shell.
+    if (hadReports && mouseIsInUse)
+        nanosleep(&moment, nullptr);
+    if (modesAreOurs.exchange(false) && !modesWereReplaced())
         tcsetattr(modesDescriptor, hadReports ? TCSAFLUSH : TCSANOW, &userModes);
 }
 

@@ -28,6 +28,9 @@ std::optional<WindowSize> takeNewWindow();
 enum class Wake { input, silence, signal, hangUp };
 Wake waitForInput(bool briefly);
 
+// The mouse is in use, so `giveBack` must wait briefly for reports that are still on their way.
+void expectLateReports();
+
 // Undoes both takings. Ctrl-Z does so for the time being, and a fatal signal does so too.
 void giveBack();
 
