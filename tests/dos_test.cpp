@@ -15,11 +15,12 @@ const std::string text = numberedLines(100, {{2, "\tαgreenßmagentaΓgreyΓ é\
                          "\nlast";
 
 const Script everyCommand{
-    pgDn,      down,     up,         pgUp,        end,        home, left,       "x",
-    "934\b\r", "15",     esc,        "1003",      "fWORD\r",  "r",  f8,         f8,
-    f7,        "x\b\r",  f2,         f2,          f3,         f1,   pgDn,       esc,
-    leftClick, leftHeld, motion(11), motion(-11), motion(10), altF, "n",        altF,
-    "y",       altH,     esc,        altH,        "Y",        f1,   rightClick, rightClick,
+    pgDn,       down,      up,   pgUp,      end,      home,       left,
+    "x",        "934\b\r", "15", esc,       "1003",   "fWORD\r",  "r",
+    f8,         f8,        f7,   "x\b\r",   f2,       f2,         f3,
+    f1,         pgDn,      esc,  leftClick, leftHeld, motion(11), motion(-11),
+    motion(10), altF,      "n",  altF,      "y",      altF,       "y",
+    altH,       esc,       altH, "Y",       f1,       rightClick, rightClick,
 };
 
 class Adapter : public testing::TestWithParam<std::string> {};

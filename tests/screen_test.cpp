@@ -114,6 +114,9 @@ TEST(Page, ThroughStandardOutput) {
     EXPECT_EQ(screen.row(4), "last");
     EXPECT_THAT(screen.cells[5], Each(Cell{' ', 0x07}));
     EXPECT_EQ(screen.cursor, (Position{0, 0}));
+
+    const Reading fullRow = read(numberedLines(25, {{0, x79}})).with(" /s");
+    EXPECT_EQ(fullRow.press({pgDn}).screen().row(0), "24");
 }
 
 TEST(Help, CoversACornerOfThePage) {

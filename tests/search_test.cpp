@@ -90,6 +90,7 @@ TEST(Markers, GoFromOneToTheNextAndRound) {
                        {{down, f2}, 24, "6,10: "},
                        {{f2, f2, f2}, 48, "12,2: "},
                        {{f2, f2, f2, f2}, 0, "1,1: "},
+                       {{f2, f2, home, f2}, 0, "1,1: "},
                        {{"f1\r", f2, f8}, 48, "12,2: "},
                        {{f3, f3}, 96, "3,2:\xFF"},
                        {{f2, f2, "fnothing\r"}, 24, "", 1},
